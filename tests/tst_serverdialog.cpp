@@ -8,24 +8,12 @@
 #include "server/ui/ServerLogin.h"
 #include "support/Form1Driver.h"
 #include "support/SshServer.h"
-#include "support/TestFiles.h"
+#include "support/TransferTable.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
 using namespace form1test;
-
-namespace {
-
-QString otherKeyLine(int port)
-{
-    QTemporaryDir other;
-    QProcess::execute("ssh-keygen", {"-q", "-t", "ed25519", "-N", "", "-f", other.filePath("k")});
-    return QStringLiteral("[127.0.0.1]:%1 ").arg(port)
-           + testfiles::readAll(other.filePath("k.pub")).trimmed();
-}
-
-} // namespace
 
 class TestServerDialog : public QObject {
     Q_OBJECT
@@ -69,47 +57,23 @@ private slots:
     }
     void cleanupTestCase()
     {
-        if (m_bus.state() != QProcess::NotRunning) {
-            m_bus.kill();
-            m_bus.waitForFinished();
-        }
+        m_bus.kill();
+        m_bus.waitForFinished();
     }
 
-    // Each row: what known_hosts holds, the folder, the answer to a host key
-    // question; then the dialog's words, the questions asked and whether the
-    // server is known afterwards.
-    void testConnection_data()
-    {
-        QTest::addColumn<QString>("known");
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("said");
-        QTest::addColumn<QString>("asked");
-        QTest::addColumn<bool>("knownAfter");
-        const QString line = m_server.hostLine();
-        QTest::newRow("known, writable") << line << "" << 0 << "exists and can be written"
-                                         << "" << true;
-        QTest::newRow("missing folder") << line << "/gone" << 0 << "/www/gone\" does not exist on"
-                                        << "" << true;
-        QTest::newRow("unknown, trusted") << ""
-                                          << "" << int(QMessageBox::Yes) << "exists and can be written"
-                                          << "HostKeyQuestion" << true;
-        QTest::newRow("unknown, not trusted")
-            << ""
-            << "" << int(QMessageBox::No) << "is not known; its fingerprint is SHA256:"
-            << "HostKeyQuestion" << false;
-        QTest::newRow("changed, refused")
-            << otherKeyLine(m_server.port()) << "" << int(QMessageBox::Yes) << "This may be an attack"
-            << "HostKeyRefused" << false;
-    }
+    // Each row: what known_hosts holds (this server's key, a "changed" one or
+    // nothing), the folder, the answer to a host key question; then the
+    // dialog's words, the questions asked and whether the server is known afterwards.
+    void testConnection_data() { TransferSides::addRows({"server-dialog-connections.json"}); }
     void testConnection()
     {
-        QFETCH(QString, known);
-        QFETCH(QString, folder);
-        QFETCH(int, answer);
-        QFETCH(QString, said);
-        QFETCH(QString, asked);
-        QFETCH(bool, knownAfter);
+        QFETCH(QJsonArray, row);
+        const QString known = row[1] == "known"     ? m_server.hostLine()
+                              : row[1] == "changed" ? m_server.changedHostLine()
+                                                    : QString();
+        const auto answer = row[3] == "yes" ? QMessageBox::Yes : QMessageBox::No;
+        const QString said = row[4].toString();
+        const QString asked = row[5].toString();
         const QString knownHosts = m_ssh.filePath("known_hosts");
         QVERIFY(testfiles::writeAll(knownHosts, known.toLatin1() + (known.isEmpty() ? "" : "\n")));
         QStringList questions;
@@ -127,18 +91,18 @@ private slots:
                                ? box->defaultButton() == box->button(QMessageBox::No)
                                      && box->informativeText().contains("SHA256:")
                                : box->standardButtons() == QMessageBox::Ok;
-            QAbstractButton *button = box->button(QMessageBox::StandardButton(answer));
+            QAbstractButton *button = box->button(answer);
             button ? button->click() : box->button(QMessageBox::Ok)->click();
             return false;
         });
-        const auto d = dialog(folder);
+        const auto d = dialog(row[2].toString());
         test(*d);
         QVERIFY2(status(*d).contains(said), qPrintable(status(*d)));
         QCOMPARE(questions.join(','), asked);
         QVERIFY(safeDefault);
         const QString hostKey = m_server.hostLine().section(' ', 2, 2);
-        QCOMPARE(testfiles::readAll(knownHosts).contains(hostKey.toLatin1()), knownAfter);
-        if (asked == "HostKeyQuestion" && knownAfter) { // now known: no question the second time
+        QCOMPARE(testfiles::readAll(knownHosts).contains(hostKey.toLatin1()), row[6].toBool());
+        if (asked == "HostKeyQuestion" && row[6].toBool()) { // now known: no question the second time
             test(*d);
             QCOMPARE(questions.size(), 1);
             QVERIFY(status(*d).contains(said));
@@ -162,40 +126,19 @@ private slots:
         QCOMPARE(status(*d), "The test was stopped.");
     }
 
-    void invalidAddress_data()
-    {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("password") << "sftp://ann:secret@example.org/www"
-                                  << ""
-                                  << "Server address holds a password (user:password@)";
-        QTest::newRow("empty password") << "sftp://ann:@example.org:2222/www"
-                                        << ""
-                                        << "Server address holds a password (user:password@)";
-        QTest::newRow("ftp") << "ftp://example.org/www"
-                             << ""
-                             << "Server address uses FTP";
-        QTest::newRow("no scheme") << "example.org/www"
-                                   << ""
-                                   << "Server address is not an address such as";
-        QTest::newRow("user with @") << "sftp://example.org/www"
-                                     << "ann@x"
-                                     << "User name must not hold";
-    }
+    // Each row: the address and user typed; the start of the refusal.
+    void invalidAddress_data() { TransferSides::addRows({"server-dialog-addresses.json"}); }
     void invalidAddress()
     {
-        QFETCH(QString, address);
-        QFETCH(QString, user);
-        QFETCH(QString, message);
+        QFETCH(QJsonArray, row);
         ServerDialog d(QString{});
         d.show();
-        d.findChild<QLineEdit *>("txtServerAddress")->setText(address);
-        d.findChild<QLineEdit *>("txtServerUser")->setText(user);
+        d.findChild<QLineEdit *>("txtServerAddress")->setText(row[1].toString());
+        d.findChild<QLineEdit *>("txtServerUser")->setText(row[2].toString());
         BoxAnswerer oops(QMessageBox::Ok);
         d.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(oops.count, 1);
-        QVERIFY2(oops.text.startsWith(message), qPrintable(oops.text));
+        QVERIFY2(oops.text.startsWith(row[3].toString()), qPrintable(oops.text));
         QVERIFY(d.isVisible());
         QVERIFY(!oops.text.contains("secret"));
     }
@@ -248,9 +191,7 @@ private slots:
         d.findChild<QCheckBox *>("chkServerRemember")->setChecked(true);
         QVERIFY(d.findChild<QLabel *>("lblNoKeyring")->isVisible());
 
-        ServerAddress address;
-        ServerAddress::parse("sftp://ann@example.org/www", &address, nullptr);
-        ServerLogin login(&d, address);
+        ServerLogin login(&d, TransferSides::addressOf("sftp://ann@example.org/www"));
         login.setAuth({true, true});
         QObject watch;
         QStringList shown;
@@ -281,10 +222,9 @@ private slots:
             QSKIP("no dbus-daemon for a session bus");
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.readLine().trimmed());
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-        QProcess keyring; // its keyring files in the test's folder too
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_DATA_HOME", runtime.path());
-        keyring.setProcessEnvironment(environment);
+        qputenv("XDG_DATA_HOME",
+                runtime.path().toLocal8Bit()); // the keyring's files in the test's folder too
+        QProcess keyring;
         keyring.start("gnome-keyring-daemon", {"--unlock", "--components=secrets"});
         keyring.write("test");
         keyring.closeWriteChannel();
@@ -303,10 +243,8 @@ private slots:
         // then the user is asked (and cancels).
         QTemporaryDir noKeys;
         testfiles::writeAll(noKeys.filePath("known_hosts"), m_server.hostLine().toLatin1() + '\n');
-        ServerAddress address;
-        ServerAddress::parse(key, &address, nullptr);
         QWidget window;
-        ServerLogin login(&window, address);
+        ServerLogin login(&window, TransferSides::addressOf(key));
         login.setSshFolder(noKeys.path());
         login.setAuth({true, true});
         int prompts = 0;
